@@ -5,21 +5,22 @@
 namespace penline {
 namespace {
 
-/// Plots `major` + 1 pixels from `pixel`, with `minor` diagonal steps spread among straight ones.
-void plotSteps(ScreenPoint pixel, ScreenPoint straight, ScreenPoint diagonal, std::int32_t major,
-               std::int32_t minor, Color color) {
-    DrawPixel(pixel.x, pixel.y, color);
-    std::int32_t error = 2 * minor - major;
-    for (std::int32_t left = major; left > 0; --left) {
+/// Walks the major axis from `major` to `majorEnd`, and lets the minor axis keep pace.
+void walk(std::int32_t major, std::int32_t minor, std::int32_t majorEnd, std::int32_t minorEnd,
+          const auto& plot) {
+    const std::int32_t run = std::abs(majorEnd - major);
+    const std::int32_t rise = std::abs(minorEnd - minor);
+    const std::int32_t majorStep = majorEnd < major ? -1 : 1;
+    const std::int32_t minorStep = minorEnd < minor ? -1 : 1;
+    plot(major, minor);
+    for (std::int32_t error = 2 * rise - run; major != majorEnd; error += 2 * rise) {
+        major += majorStep;
         // A tie steps at once, so a segment and its reverse may differ. That is meant.
         if (error >= 0) {
-            pixel = {pixel.x + diagonal.x, pixel.y + diagonal.y};
-            error += 2 * (minor - major);
-        } else {
-            pixel = {pixel.x + straight.x, pixel.y + straight.y};
-            error += 2 * minor;
+            minor += minorStep;
+            error -= 2 * run;
         }
-        DrawPixel(pixel.x, pixel.y, color);
+        plot(major, minor);
     }
 }
 
@@ -30,13 +31,10 @@ void DrawLineBresenham(WindowRecord window, std::int32_t x0, std::int32_t y0, st
     if ((x0 > window.width && x1 > window.width) || (y0 > window.height && y1 > window.height)) {
         return;
     }
-    const std::int32_t dx = std::abs(x1 - x0);
-    const std::int32_t dy = std::abs(y1 - y0);
-    const ScreenPoint diagonal{x1 < x0 ? -1 : 1, y1 < y0 ? -1 : 1};
-    if (dx > dy) {
-        plotSteps({x0, y0}, {diagonal.x, 0}, diagonal, dx, dy, color);
+    if (std::abs(x1 - x0) > std::abs(y1 - y0)) {
+        walk(x0, y0, x1, y1, [=](std::int32_t x, std::int32_t y) { DrawPixel(x, y, color); });
     } else {
-        plotSteps({x0, y0}, {0, diagonal.y}, diagonal, dy, dx, color);
+        walk(y0, x0, y1, x1, [=](std::int32_t y, std::int32_t x) { DrawPixel(x, y, color); });
     }
 }
 
