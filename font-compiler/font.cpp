@@ -82,6 +82,11 @@ const Definition* find(const Family& family, const Source& font, Kind kind, std:
     return nullptr;
 }
 
+bool isBeingRead(const Reader* reader, const Source& font, const Definition& definition) {
+    return reader != nullptr && ((&reader->font == &font && &reader->definition == &definition) ||
+                                 isBeingRead(reader->caller, font, definition));
+}
+
 /// A reader for what `name` or `font.name` refers to.
 Reader follow(const Reader& reader, Kind kind, const std::string& noun, const std::string& word) {
     const Source* font = &reader.font;
@@ -99,10 +104,8 @@ Reader follow(const Reader& reader, Kind kind, const std::string& noun, const st
     if (definition == nullptr) {
         fail(reader, "unknown " + noun + " " + word);
     }
-    for (const Reader* open = &reader; open != nullptr; open = open->caller) {
-        if (&open->definition == definition && &open->font == font) {
-            fail(reader, noun + " " + word + " is defined by itself");
-        }
+    if (isBeingRead(&reader, *font, *definition)) {
+        fail(reader, noun + " " + word + " is defined by itself");
     }
     return {reader.family, *font, *definition, &reader};
 }
@@ -223,38 +226,32 @@ Figure readBars(Reader& reader, const Figure& lines) {
     return outlined(lines, reach);
 }
 
-/// The figure as the next word changes it, or nothing if that word is no operation.
-std::optional<Figure> readOperation(Reader& reader, const Figure& figure) {
+/// Changes the figure as the next word says. False if that word is no operation.
+bool applyOperation(Reader& reader, Figure& figure) {
+    const auto [low, high] = bounds(figure);
     const auto copies = [](int room, int step) { return 1 + std::max(room, 0) / step; };
     if (accept(reader, "at")) {
-        return moved(figure, readPoint(reader));
-    }
-    if (accept(reader, "flush")) {
-        return moved(figure, {-bounds(figure).low.x, 0});
-    }
-    if (accept(reader, "mirror")) {
-        return moved(reflected(figure, {-1, 1}), {readNumber(reader), 0});
-    }
-    if (accept(reader, "flip")) {
-        return moved(reflected(figure, {1, -1}), {0, readNumber(reader)});
-    }
-    if (accept(reader, "across")) {
+        figure = moved(figure, readPoint(reader));
+    } else if (accept(reader, "flush")) {
+        figure = moved(figure, {-low.x, 0});
+    } else if (accept(reader, "mirror")) {
+        figure = moved(reflected(figure, {-1, 1}), {readNumber(reader), 0});
+    } else if (accept(reader, "flip")) {
+        figure = moved(reflected(figure, {1, -1}), {0, readNumber(reader)});
+    } else if (accept(reader, "across")) {
         const int step = readStep(reader);
-        return repeated(figure, {step, 0},
-                        copies(readNumber(reader) - bounds(figure).high.x, step));
-    }
-    if (accept(reader, "down")) {
+        figure = repeated(figure, {step, 0}, copies(readNumber(reader) - high.x, step));
+    } else if (accept(reader, "down")) {
         const int step = readStep(reader);
-        return repeated(figure, {0, -step},
-                        copies(bounds(figure).low.y - readNumber(reader), step));
+        figure = repeated(figure, {0, -step}, copies(low.y - readNumber(reader), step));
+    } else if (accept(reader, "with")) {
+        figure = readSweep(reader, figure);
+    } else if (accept(reader, "bars")) {
+        figure = readBars(reader, figure);
+    } else {
+        return false;
     }
-    if (accept(reader, "with")) {
-        return readSweep(reader, figure);
-    }
-    if (accept(reader, "bars")) {
-        return readBars(reader, figure);
-    }
-    return std::nullopt;
+    return true;
 }
 
 void checkSize(const Reader& reader, const Figure& figure) {
@@ -276,8 +273,7 @@ Figure readPiece(Reader& reader) {
     } else {
         piece = isPoint(peek(reader)) ? readPath(reader) : readShapeName(reader);
     }
-    while (std::optional<Figure> changed = readOperation(reader, piece)) {
-        piece = std::move(*changed);
+    while (applyOperation(reader, piece)) {
         checkSize(reader, piece);
     }
     return piece;
@@ -308,16 +304,20 @@ Figure shapeOf(Reader reader) {
 }
 
 Glyph glyphOf(Reader reader) {
-    std::optional<int> advance;
-    std::optional<int> bearing;
-    if (accept(reader, "advance")) {
-        advance = namesGlyph(peek(reader)) ? readGlyphName(reader).advance : readNumber(reader);
+    Glyph glyph;
+    const bool hasAdvance = accept(reader, "advance");
+    if (hasAdvance) {
+        glyph.advance =
+            namesGlyph(peek(reader)) ? readGlyphName(reader).advance : readNumber(reader);
     } else {
-        bearing = accept(reader, "bearing") ? readNumber(reader) : evaluate(reader, "bearing");
+        glyph.advance =
+            accept(reader, "bearing") ? readNumber(reader) : evaluate(reader, "bearing");
     }
-    const Figure figure = shapeOf(reader);
-    const Box box = bounds(figure);
-    const Glyph glyph{advance.value_or(box.high.x + bearing.value_or(0)), figure};
+    glyph.figure = shapeOf(reader);
+    const Box box = bounds(glyph.figure);
+    if (!hasAdvance) {
+        glyph.advance += box.high.x;
+    }
     if (glyph.advance < 1) {
         fail(reader, "an advance of " + std::to_string(glyph.advance) + " is out of range");
     }
