@@ -57,7 +57,7 @@ float GetMouseWheelMove();
 bool IsMouseButtonDown(int button);
 Vector2 GetMouseDelta();
 
-// One frame. Any coordinates will do: what lies outside the window is not seen.
+// One frame. Colours are taken as opaque, and what lies outside the window is not seen.
 void BeginDrawing();
 void ClearBackground(Color color);
 void DrawPixel(int x, int y, Color color);
