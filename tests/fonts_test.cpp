@@ -258,6 +258,34 @@ TEST(Fonts, ShareFiguresOnTheirOwnBaselines) {
     expectShared("bold", "trip", "@", 9);
 }
 
+TEST(Fonts, DrawBoxesAndBlocksToTheirMeasures) {
+    struct Case {
+        std::string_view font;
+        int above, below, lowerLevel, doubleWidth, blockWidth;
+    };
+    const std::vector<Case> cases{
+        {"bold", 40, 9, 14, 21, 29}, {"euro", 43, 2, 17, 16, 31}, {"goth", 21, 7, 4, 10, 22},
+        {"lcom", 21, 7, 5, 9, 17},   {"litt", 6, 1, 2, 2, 4},     {"sans", 21, 7, 5, 8, 16},
+        {"scri", 21, 7, 5, 8, 15},   {"simp", 21, 7, 5, 8, 16},   {"trip", 21, 7, 4, 8, 16},
+        {"tscr", 21, 7, 5, 8, 16},
+    };
+    constexpr int doubleUpright = 186;
+    constexpr int level = 196;
+    constexpr int fullBlock = 219;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.font);
+        const auto fromBaseline = [&](int code) {
+            return glyphOf(c.font, code, -tableOf(c.font).ascent);
+        };
+        EXPECT_THAT(fromBaseline(doubleUpright).box,
+                    testing::FieldsAre(0, -c.above, c.doubleWidth, c.below));
+        const Glyph line = fromBaseline(level);
+        EXPECT_EQ(line.box.bottom, -c.lowerLevel);
+        EXPECT_EQ(line.advance - line.box.right, c.font == "tscr" ? 2 : 0);
+        EXPECT_THAT(fromBaseline(fullBlock).segments, testing::SizeIs(c.blockWidth + 1));
+    }
+}
+
 TEST(Litt, HasTheAdvancesThatLayOutTheHeader) {
     const std::map<int, int> others{{'!', 2}, {'%', 7}, {'\'', 4}, {'.', 4}, {'|', 3}};
     for (int code = ' '; code <= '~'; ++code) {
