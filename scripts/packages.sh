@@ -1,4 +1,4 @@
-# The packages that the other scripts need, by their Debian and Ubuntu names, and their installation.
+# The packages that the other scripts need, by their Debian names, and their installation.
 
 viewer_packages=(g++ cmake ninja-build pkg-config libsdl2-dev)
 test_packages=(libgtest-dev libgmock-dev libx11-dev xvfb openbox xdotool wmctrl)
